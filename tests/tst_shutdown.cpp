@@ -15,6 +15,7 @@
 #include "settle.h"
 
 #include "support/ModalAnswerer.h"
+#include "support/UpdateServer.h"
 #include "support/VirtualBusFixture.h"
 
 #include <QFileDialog>
@@ -105,9 +106,12 @@ void TestShutdown::logLines()
     TS_DEBUG("%s", "done 50%1 of /a%2Fb%3A.ldr %4");
     const int iLambdaLine = __LINE__ + 1;
     [] { TS_WARNING("from a lambda"); }();
+    UpdateServer server; // answers 404 for the image, with the URL in Qt's error text
+    QVERIFY(server.start());
     DownloadManager manager;
     QSignalSpy finished(&manager, &DownloadManager::finished);
-    manager.download(QUrl("http://singer:s3cret@127.0.0.1:9/fw/a%2Fb.ldr"), m_home.path() + "/dl", nullptr);
+    const QString port = QString::number(server.port());
+    manager.download(QUrl("http://singer:s3cret@127.0.0.1:" + port + "/fw/a%2Fb.ldr"), m_home.path() + "/dl", nullptr);
     QVERIFY(finished.wait(10000));
     qInstallMessageHandler(previous);
     closeLogFile();
@@ -117,7 +121,8 @@ void TestShutdown::logLines()
         QString("Debug: done 50%1 of /a%2Fb%3A.ldr %4\t[tst_shutdown.cpp: %5, logLines()]\n")
             .replace("%5", QString::number(iTextLine)),
         QString("Warning: from a lambda\t[tst_shutdown.cpp: %1, logLines()]\n").arg(iLambdaLine),
-        "Debug: Downloading http://127.0.0.1:9/fw/a%2Fb.ldr.\t[downloadmanager.cpp: "};
+        "Debug: Downloading http://127.0.0.1:" + port + "/fw/a%2Fb.ldr.\t[downloadmanager.cpp: ",
+        "Warning: Failed: Error transferring http://127.0.0.1:" + port + "/fw/a%2Fb.ldr - server replied: "};
     for (const QString& line : expected)
         QVERIFY2(log.contains(line), qPrintable(line + "\nnot in\n" + log));
     QVERIFY2(!log.contains("s3cret") && !log.contains("singer"), qPrintable(log));
