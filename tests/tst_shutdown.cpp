@@ -14,6 +14,7 @@
 #include "settle.h"
 
 #include "support/ModalAnswerer.h"
+#include "support/TestFiles.h"
 #include "support/UpdateServer.h"
 #include "support/VirtualBusFixture.h"
 
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -47,24 +49,12 @@ void pause(int milliseconds)
         QThread::msleep(1);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestShutdown : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_home;
 
 private slots:
     void initTestCase()
@@ -78,175 +68,156 @@ private slots:
         buildDataFolders(m_home.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path() + "/config");
         Settle::setSleepFunction(&pause);
+        QVERIFY(QDir().mkpath(g_downloadsFolder + "/FirmwareImage"));
     }
     void cleanupTestCase() { Settle::setSleepFunction(nullptr); }
 
-    void logLines();
-    void firmwareHandOvers();
-    void shutdownDuringDownload();
-    void backUpOverwrite_data();
-    void backUpOverwrite();
+    // Percent signs in a text, a percent-encoded URL with credentials and a line logged from a lambda.
+    void logLines()
+    {
+        QVERIFY(openLogFile(m_home.path() + "/Log"));
+        const QtMessageHandler previous = qInstallMessageHandler(&tessitraMessageHandler);
+        const int iTextLine = __LINE__ + 1;
+        TS_DEBUG("%s", "done 50%1 of /a%2Fb%3A.ldr %4");
+        const int iLambdaLine = __LINE__ + 1;
+        [] { TS_WARNING("from a lambda"); }();
+        UpdateServer server; // answers 404 for the image, with the URL in Qt's error text
+        QVERIFY(server.start());
+        DownloadManager manager;
+        QSignalSpy finished(&manager, &DownloadManager::finished);
+        const QString port = QString::number(server.port());
+        manager.download(QUrl("http://singer:s3cret@127.0.0.1:" + port + "/fw/a%2Fb.ldr"), m_home.path() + "/dl",
+                         nullptr);
+        QVERIFY(finished.wait(10000));
+        qInstallMessageHandler(previous);
+        closeLogFile();
 
-private:
-    QTemporaryDir m_home;
-};
-
-// Percent signs in a text, a percent-encoded URL with credentials and a line logged from a lambda.
-void TestShutdown::logLines()
-{
-    QVERIFY(openLogFile(m_home.path() + "/Log"));
-    const QtMessageHandler previous = qInstallMessageHandler(&tessitraMessageHandler);
-    const int iTextLine = __LINE__ + 1;
-    TS_DEBUG("%s", "done 50%1 of /a%2Fb%3A.ldr %4");
-    const int iLambdaLine = __LINE__ + 1;
-    [] { TS_WARNING("from a lambda"); }();
-    UpdateServer server; // answers 404 for the image, with the URL in Qt's error text
-    QVERIFY(server.start());
-    DownloadManager manager;
-    QSignalSpy finished(&manager, &DownloadManager::finished);
-    const QString port = QString::number(server.port());
-    manager.download(QUrl("http://singer:s3cret@127.0.0.1:" + port + "/fw/a%2Fb.ldr"), m_home.path() + "/dl", nullptr);
-    QVERIFY(finished.wait(10000));
-    qInstallMessageHandler(previous);
-    closeLogFile();
-
-    const QString log = QString::fromLocal8Bit(readAll(m_home.path() + "/Log/ui.log"));
-    const QStringList expected = {
-        QString("Debug: done 50%1 of /a%2Fb%3A.ldr %4\t[tst_shutdown.cpp: %5, logLines()]\n")
-            .replace("%5", QString::number(iTextLine)),
-        QString("Warning: from a lambda\t[tst_shutdown.cpp: %1, logLines()]\n").arg(iLambdaLine),
-        "Debug: Downloading http://127.0.0.1:" + port + "/fw/a%2Fb.ldr.\t[downloadmanager.cpp: ",
-        "Warning: Failed: Error transferring http://127.0.0.1:" + port + "/fw/a%2Fb.ldr - server replied: "};
-    for (const QString& line : expected)
-        QVERIFY2(log.contains(line), qPrintable(line + "\nnot in\n" + log));
-    QVERIFY2(!log.contains("s3cret") && !log.contains("singer"), qPrintable(log));
-}
-
-// A poster on the GUI thread (a file the user picked) and the update worker (an image just downloaded) hand
-// firmware files to the running device worker at the same time, over and over. Every hand-over must reach the worker
-// with its own path: the window's files are missing ("File not found."), the update worker's image has an extension the
-// worker leaves alone.
-void TestShutdown::firmwareHandOvers()
-{
-    VirtualBusFixture bus;
-    QVERIFY(bus.plug("U"));
-    DeviceManagerThread* pDevice = DeviceManagerThread::instance();
-    CFirmwareUpdate* pUpdate = CFirmwareUpdate::instance();
-    QStringList texts;
-    int iIdle = 0;
-    bool bDetected = false;
-    connect(pDevice, &DeviceManagerThread::deviceDetected, this, [&] { bDetected = true; });
-    connect(pDevice, &DeviceManagerThread::updateText, this, [&](const QString& text) { texts << text; });
-    connect(pDevice, &DeviceManagerThread::deviceIdle, this, [&] { ++iIdle; });
-    const auto stop = qScopeGuard([&] { // also after a failed check: the next case builds its own workers
-        pDevice->setAbort(true);
-        pUpdate->setStopping(true);
-        for (QThread* pWorker : {static_cast<QThread*>(pDevice), static_cast<QThread*>(pUpdate)}) {
-            pWorker->quit();
-            pWorker->wait();
-        }
-        delete pDevice;
-        delete pUpdate;
-        g_bDeviceConnected.store(false);
-    });
-    for (QThread* pWorker : {static_cast<QThread*>(pDevice), static_cast<QThread*>(pUpdate)}) {
-        pWorker->moveToThread(pWorker);
-        pWorker->start();
+        const QString log = QString::fromLocal8Bit(readFile(m_home.path() + "/Log/ui.log"));
+        for (const QString& line : QStringList{
+                 QString("Debug: done 50%1 of /a%2Fb%3A.ldr %4\t[tst_shutdown.cpp: ") + QString::number(iTextLine) +
+                     ", logLines()]\n",
+                 QString("Warning: from a lambda\t[tst_shutdown.cpp: %1, logLines()]\n").arg(iLambdaLine),
+                 "Debug: Downloading http://127.0.0.1:" + port + "/fw/a%2Fb.ldr.\t[downloadmanager.cpp: ",
+                 "Warning: Failed: Error transferring http://127.0.0.1:" + port + "/fw/a%2Fb.ldr - server replied: "})
+            QVERIFY2(log.contains(line), qPrintable(line + "\nnot in\n" + log));
+        QVERIFY2(!log.contains("s3cret") && !log.contains("singer"), qPrintable(log));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(bDetected, 10000);
 
-    const QString image = g_downloadsFolder + "/FirmwareImage/image.txt";
-    QVERIFY(writeFile(image, "not an image"));
-    // 300 downloads end one after the other while the GUI thread hands over files as fast as it can.
-    g_iPauses = 0;
-    for (int i = 0; i < 300; ++i)
-        QMetaObject::invokeMethod(pUpdate, "onDownloadFinished", Q_ARG(QString, image), Q_ARG(bool, true),
-                                  Q_ARG(QString, ""));
-    int iHandedOver = 0;
-    while (g_iPauses.load() < 300 && iHandedOver < 20000) {
-        pDevice->setFirmwareFilePath(m_home.path() + QString("/missing-%1.bin").arg(iHandedOver++));
-        QCoreApplication::postEvent(pDevice, new QEvent(DeviceManagerThread::UpdateFirmwareEvent), 1);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(iIdle, iHandedOver + 300, 60000);
-    QCOMPARE(texts.size(), iHandedOver);
-    QCOMPARE(texts.count("File not found."), iHandedOver);
-}
+    // A poster on the GUI thread (a file the user picked) and the update worker (an image just downloaded) hand
+    // firmware files to the running device worker at the same time, over and over. Every hand-over must reach the
+    // worker with its own path: the window's files are missing ("File not found."), the update worker's image has an
+    // extension the worker leaves alone.
+    void firmwareHandOvers()
+    {
+        VirtualBusFixture bus;
+        QVERIFY(bus.plug("U"));
+        DeviceManagerThread* pDevice = DeviceManagerThread::instance();
+        CFirmwareUpdate* pUpdate = CFirmwareUpdate::instance();
+        QStringList texts;
+        int iIdle = 0;
+        connect(pDevice, &DeviceManagerThread::updateText, this, [&](const QString& text) { texts << text; });
+        connect(pDevice, &DeviceManagerThread::deviceIdle, this, [&] { ++iIdle; });
+        const std::array<QThread*, 2> workers{pDevice, pUpdate};
+        const auto stop = qScopeGuard([&] { // also after a failed check: the next case builds its own workers
+            pDevice->setAbort(true);
+            pUpdate->setStopping(true);
+            for (QThread* pWorker : workers)
+                pWorker->quit(), pWorker->wait(), delete pWorker;
+            g_bDeviceConnected.store(false);
+        });
+        for (QThread* pWorker : workers)
+            pWorker->moveToThread(pWorker), pWorker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(g_bDeviceConnected.load(), 10000);
 
-// The window closes while a firmware download ends (its pause held until the shutdown has begun). The update
-// worker must not reach the device worker any more: neither the object being deleted nor a second one made
-// on the update thread, which would never run and never go.
-void TestShutdown::shutdownDuringDownload()
-{
-    const QString image = g_downloadsFolder + "/FirmwareImage/fw.bin";
-    QVERIFY(writeFile(image, QByteArray(64, '\x5A')));
-    for (int run = 0; run < 5; ++run) {
-        auto window = std::make_unique<MainWindow>();
-        window->initialize();
-        window->finishSplashTimer();
-        g_bDeviceGone = false;
-        connect(DeviceManagerThread::instance(), &QObject::destroyed, [] { g_bDeviceGone = true; });
-        g_pUpdate = CFirmwareUpdate::instance();
+        const QString image = g_downloadsFolder + "/FirmwareImage/image.txt";
+        QVERIFY(writeFile(image, "not an image"));
+        // 300 downloads end one after the other while the GUI thread hands over files as fast as it can.
         g_iPauses = 0;
-        g_bHold = true;
-        QMetaObject::invokeMethod(g_pUpdate, "onDownloadFinished", Q_ARG(QString, image), Q_ARG(bool, true),
-                                  Q_ARG(QString, ""));
-        QTRY_COMPARE(g_iPauses.load(), 1);
-        window.reset();
-        g_bHold = false;
-
-        // Whatever instance() answers now was made just now, on this thread.
-        DeviceManagerThread* pAfter = DeviceManagerThread::instance();
-        const bool bFresh = pAfter->thread() == QThread::currentThread();
-        if (!bFresh)
-            pAfter->moveToThread(QThread::currentThread());
-        delete pAfter;
-        QVERIFY2(bFresh, qPrintable(QString("run %1: a device worker was made on the update thread").arg(run)));
+        for (int i = 0; i < 300; ++i)
+            QMetaObject::invokeMethod(pUpdate, "onDownloadFinished", Q_ARG(QString, image), Q_ARG(bool, true),
+                                      Q_ARG(QString, ""));
+        int iHandedOver = 0;
+        while (g_iPauses.load() < 300 && iHandedOver < 20000) {
+            pDevice->setFirmwareFilePath(m_home.path() + QString("/missing-%1.bin").arg(iHandedOver++));
+            QCoreApplication::postEvent(pDevice, new QEvent(DeviceManagerThread::UpdateFirmwareEvent), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(iIdle, iHandedOver + 300, 60000);
+        QCOMPARE(texts.size(), iHandedOver);
+        QCOMPARE(texts.count("File not found."), iHandedOver);
     }
-}
 
-void TestShutdown::backUpOverwrite_data()
-{
-    QTest::addColumn<bool>("qtDialog");
-    QTest::newRow("Qt's save dialog") << true;
-    QTest::newRow("a dialog that leaves the name as typed") << false;
-}
+    // The window closes while a firmware download ends (its pause held until the shutdown has begun). The update
+    // worker must not reach the device worker any more: neither the object being deleted nor a second one made
+    // on the update thread, which would never run and never go.
+    void shutdownDuringDownload()
+    {
+        const QString image = g_downloadsFolder + "/FirmwareImage/fw.bin";
+        QVERIFY(writeFile(image, QByteArray(64, '\x5A')));
+        for (int run = 0; run < 5; ++run) {
+            auto window = std::make_unique<MainWindow>();
+            window->initialize();
+            window->finishSplashTimer();
+            g_bDeviceGone = false;
+            connect(DeviceManagerThread::instance(), &QObject::destroyed, [] { g_bDeviceGone = true; });
+            g_pUpdate = CFirmwareUpdate::instance();
+            g_iPauses = 0;
+            g_bHold = true;
+            QMetaObject::invokeMethod(g_pUpdate, "onDownloadFinished", Q_ARG(QString, image), Q_ARG(bool, true),
+                                      Q_ARG(QString, ""));
+            QTRY_COMPARE(g_iPauses.load(), 1);
+            window.reset();
+            g_bHold = false;
 
-// "mine" typed where "mine.tarb" exists: the question comes before anything is written, and No keeps the file.
-void TestShutdown::backUpOverwrite()
-{
-    QFETCH(bool, qtDialog);
-    const QString existing = g_arietteBackUpFolder + "/mine.tarb";
-    QVERIFY(writeFile(existing, "a singer's back-up"));
-    ModalAnswerer answerer;
-    MainWindow window;
-    window.initialize();
-    const auto fileDialog = [](const QString& name) { // Qt's dialog: type name and accept; no name cancels
-        return [name](QWidget* pModal) {
-            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
-            if (pDialog == nullptr)
-                return false;
-            pDialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
-            QMetaObject::invokeMethod(pDialog, name.isEmpty() ? "reject" : "accept", Qt::QueuedConnection);
-            return true;
-        };
-    };
-    if (qtDialog)
-        answerer.push(fileDialog("mine"));
-    else
-        window.setFileDialogFunction([](auto, auto, auto, auto) { return g_arietteBackUpFolder + "/mine"; });
-    answerer.push(QStringLiteral("No"));
-    if (qtDialog)
-        answerer.push(fileDialog(QString()));
-    window.backUp();
+            // Whatever instance() answers now was made just now, on this thread.
+            DeviceManagerThread* pAfter = DeviceManagerThread::instance();
+            const bool bFresh = pAfter->thread() == QThread::currentThread();
+            if (!bFresh)
+                pAfter->moveToThread(QThread::currentThread());
+            delete pAfter;
+            QVERIFY2(bFresh, qPrintable(QString("run %1: a device worker was made on the update thread").arg(run)));
+        }
+    }
 
-    QCOMPARE(answerer.seen.filter("already exists"),
-             QStringList{"Save File|mine.tarb already exists.\nDo you want to replace it?"});
-    QCOMPARE(answerer.pending(), 0);
-    QCOMPARE(answerer.finishedTexts, QStringList());
-    QCOMPARE(answerer.leftovers, 0);
-    QCOMPARE(readAll(existing), QByteArray("a singer's back-up"));
-    QVERIFY(!QFile::exists(g_arietteBackUpFolder + "/mine"));
-}
+    void backUpOverwrite_data()
+    {
+        QTest::addColumn<bool>("qtDialog");
+        QTest::newRow("Qt's save dialog") << true;
+        QTest::newRow("a dialog that leaves the name as typed") << false;
+    }
+
+    // "mine" typed where "mine.tarb" exists: the question comes before anything is written, and No keeps the file.
+    void backUpOverwrite()
+    {
+        QFETCH(bool, qtDialog);
+        const QString existing = g_arietteBackUpFolder + "/mine.tarb";
+        QVERIFY(writeFile(existing, "a singer's back-up"));
+        ModalAnswerer answerer;
+        MainWindow window;
+        window.initialize();
+        if (qtDialog)
+            answerer.push([](QWidget* pModal) { // Qt's own dialog: "mine" typed and accepted
+                auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+                if (pDialog != nullptr)
+                    pDialog->findChild<QLineEdit*>("fileNameEdit")->setText("mine"),
+                        QMetaObject::invokeMethod(pDialog, "accept", Qt::QueuedConnection);
+                return pDialog != nullptr;
+            });
+        else
+            window.setFileDialogFunction([](auto, auto, auto, auto) { return g_arietteBackUpFolder + "/mine"; });
+        answerer.push(QStringLiteral("No"));
+        if (qtDialog)
+            answerer.push(QStringLiteral("cancel")); // the dialog stays open after No
+        window.backUp();
+
+        QCOMPARE(answerer.seen.filter("already exists"),
+                 QStringList{"Save File|mine.tarb already exists.\nDo you want to replace it?"});
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(answerer.finishedTexts, QStringList());
+        QCOMPARE(answerer.leftovers, 0);
+        QCOMPARE(readFile(existing), QByteArray("a singer's back-up"));
+        QVERIFY(!QFile::exists(g_arietteBackUpFolder + "/mine"));
+    }
+};
 
 QTEST_MAIN(TestShutdown)
 #include "tst_shutdown.moc"
