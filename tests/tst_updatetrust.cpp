@@ -240,15 +240,19 @@ private slots:
     // server plays the remote host as the proxy every request goes through.
     void transport_data()
     {
+        QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("bAllowPlainHttp");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("plain http to a remote host") << false << QStringList();
-        QTest::newRow("credentials over plain http to a remote host")
-            << true << QStringList{"GET http://updates.example.com/updater/common/config/UpdateTargets.xml"};
+        const QStringList once{"GET http://updates.example.com/updater/common/config/UpdateTargets.xml"};
+        QTest::newRow("plain http to a remote host") << "http://updates.example.com" << false << QStringList();
+        QTest::newRow("credentials over plain http to a remote host") << "http://updates.example.com" << true << once;
+        QTest::newRow("credentials in the address, plain http to a remote host")
+            << "http://singer:s3cret@updates.example.com" << true << once;
     }
 
     void transport()
     {
+        QFETCH(QString, server);
         QFETCH(bool, bAllowPlainHttp);
         QFETCH(QStringList, requests);
         setInfoIni(bAllowPlainHttp);
@@ -256,7 +260,7 @@ private slots:
         g_authenticationHandler = this;
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", m_plainServer.port()));
         m_plainServer.requests(); // forget those before
-        const QStringList entries = request(CFirmwareUpdate::CheckFirmwareUpdateEvent, "http://updates.example.com", 2);
+        const QStringList entries = request(CFirmwareUpdate::CheckFirmwareUpdateEvent, server, 2);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         g_authenticationHandler = nullptr;
         setInfoIni(false);
