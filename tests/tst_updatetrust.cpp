@@ -23,6 +23,7 @@
 #include <csignal>
 #include <sodium.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kWaitMs = 10000;
@@ -98,6 +99,12 @@ private slots:
         setInfoIni(false);
         QVERIFY(m_server.addFile("images/dsp.ldr", kImage) && m_server.addFile("images/setup-1.1.0.exe", kImage));
         QVERIFY(m_plainServer.setUpdateTargets("<UpdateTargets/>"));
+        // Waits return at once; the pause after a firmware download is when another program replaces the image it
+        // checked. Only the bytes checked may reach the unit.
+        Settle::setSleepFunction([](int milliseconds) {
+            if (milliseconds == 2000 && QFile::exists(g_downloadsFolder + "/FirmwareImage/DspImage.ldr"))
+                QFile(g_downloadsFolder + "/FirmwareImage/DspImage.ldr").open(QIODevice::WriteOnly);
+        });
         m_pService = CFirmwareUpdate::instance();
         m_pWorker = DeviceManagerThread::instance();
         startWorkers({m_pService, m_pWorker});
@@ -117,7 +124,10 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("expected");
         const QString bad = kNoVersions + ";updateCheckFailed(The update info from the server ";
-        QTest::newRow("signed") << "signed" << kOffered + ";newVersions(DSP v2.4,%1/images/dsp.ldr,,,,,false)";
+        const QString offered = kOffered + ";newVersions(DSP v2.4,%1/images/dsp.ldr,,,,,false)";
+        QTest::newRow("signed") << "signed" << offered;
+        QTest::newRow("signed, a line end after it") << "newline" << offered;
+        QTest::newRow("signed, as base64 text with a line end") << "base64" << offered;
         QTest::newRow("unsigned") << "unsigned" << bad + "is not signed.)";
         QTest::newRow("wrong key") << "wrong key" << bad + "failed its signature check.)";
         QTest::newRow("tampered XML") << "tampered" << bad + "failed its signature check.)";
@@ -131,9 +141,11 @@ private slots:
         const QByteArray xml = targets("DSP v2.4", m_base + "/images/dsp.ldr", kImage, variant != "no digests");
         QVERIFY(m_server.setUpdateTargets(variant == "tampered" ? QByteArray(xml).replace("v2.4", "v9.9") : xml));
         QFile::remove(m_server.root() + "/" + kSignature);
+        const QByteArray signature = signWith(variant == "wrong key" ? kStrangerSeed : kPublisherSeed, xml);
         if (variant != "unsigned")
-            QVERIFY(
-                m_server.addFile(kSignature, signWith(variant == "wrong key" ? kStrangerSeed : kPublisherSeed, xml)));
+            QVERIFY(m_server.addFile(kSignature, variant == "newline"  ? signature + "\n"
+                                                 : variant == "base64" ? signature.toBase64() + "\r\n"
+                                                                       : signature));
         QCOMPARE(request(CFirmwareUpdate::CheckFirmwareUpdateEvent, m_base, 2), expected.arg(m_base).split(';'));
     }
 
@@ -172,7 +184,7 @@ private slots:
         row(".desktop trick", "images/run.desktop?.exe", tricked);
         row("installer, saved under the program's name", "images/setup-1.1.0.exe",
             kOffered + ";newVersions(,,,,1.1.0,%1/%2,true);" + kOffered +
-                ";appDownLoadFinished(%3/AppImage/TessitraStageLibrarianSetup.exe)",
+                ";appDownLoadFinished(a copy of the bytes checked, in a private folder)",
             "AppImage/TessitraStageLibrarianSetup.exe");
         row("redirect on the same host, flashed", "_redirect/images/dsp.ldr",
             offer + "updateText(Download finished.);updateText(Updating firmware...)", "FirmwareImage/DspImage.ldr");
@@ -204,6 +216,14 @@ private slots:
         entries += request(bFirmware ? CFirmwareUpdate::DownloadFirmwareEvent : CFirmwareUpdate::DownloadAppEvent,
                            QString(), expected.size() - 2);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        for (QString& entry : entries) {
+            const QString copy = entry.startsWith("appDownLoadFinished(") ? entry.mid(20).chopped(1) : QString();
+            struct stat folder;
+            if (!copy.isEmpty() && readFile(copy) == kImage &&
+                stat(QFile::encodeName(QFileInfo(copy).path()), &folder) == 0 && (folder.st_mode & 0777) == 0700 &&
+                QDir(QFileInfo(copy).path()).removeRecursively())
+                entry = "appDownLoadFinished(a copy of the bytes checked, in a private folder)";
+        }
         QCOMPARE(entries, expected);
 
         // A hand-off to the device worker is queued there by now; the flashed row comes last.
@@ -218,22 +238,26 @@ private slots:
              it.hasNext();)
             files << it.next().mid(g_downloadsFolder.size() + 1);
         QCOMPARE(files, saved.isEmpty() ? QStringList() : QStringList{saved});
-        QCOMPARE(readFile(g_downloadsFolder + "/" + saved), saved.isEmpty() ? QByteArray() : kImage);
+        QCOMPARE(readFile(g_downloadsFolder + "/" + saved), saved.isEmpty() || bFlashed ? QByteArray() : kImage);
     }
 
     // Plain http reaches another computer only when info.ini allows it, and never with a password. The stand-in
     // server plays the remote host as the proxy every request goes through.
     void transport_data()
     {
+        QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("bAllowPlainHttp");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("plain http to a remote host") << false << QStringList();
-        QTest::newRow("credentials over plain http to a remote host")
-            << true << QStringList{"GET http://updates.example.com/updater/common/config/UpdateTargets.xml"};
+        const QStringList once{"GET http://updates.example.com/updater/common/config/UpdateTargets.xml"};
+        QTest::newRow("plain http to a remote host") << "http://updates.example.com" << false << QStringList();
+        QTest::newRow("credentials over plain http to a remote host") << "http://updates.example.com" << true << once;
+        QTest::newRow("credentials in the address, plain http to a remote host")
+            << "http://singer:s3cret@updates.example.com" << true << once;
     }
 
     void transport()
     {
+        QFETCH(QString, server);
         QFETCH(bool, bAllowPlainHttp);
         QFETCH(QStringList, requests);
         setInfoIni(bAllowPlainHttp);
@@ -241,7 +265,7 @@ private slots:
         g_authenticationHandler = this;
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", m_plainServer.port()));
         m_plainServer.requests(); // forget those before
-        const QStringList entries = request(CFirmwareUpdate::CheckFirmwareUpdateEvent, "http://updates.example.com", 2);
+        const QStringList entries = request(CFirmwareUpdate::CheckFirmwareUpdateEvent, server, 2);
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         g_authenticationHandler = nullptr;
         setInfoIni(false);
